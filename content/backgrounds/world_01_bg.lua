@@ -1,0 +1,97 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.635432, 0.053385}, Size = {0.139092, 0.044922},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.825037, 0.036458}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.070278, 0.082031}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.324305, 0.048177}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.583455, 0.101562}, Size = {0.070571, 0.148438},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.718887, 0.067708}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.362372, 1.651042}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.532943, 1.700521}, Size = {0.140556, 0.140625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.674231, 1.545573}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.756223, 1.438802}, Size = {0.038653, 0.05599},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.287701, 0.30599}, Size = {0.00366, 0.101302},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.073206, 0.354167}, Size = {0.017496, 0.014453},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.647145, 0.638021}, Size = {0.008785, 0.110417},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world01_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world01_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world01_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world01_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world01_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world01_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world01_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world01_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world01_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world01_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world01_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world01_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world01_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world01_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world01_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,112 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.070278, 0.075521}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.300878, 0.040365}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.587848, 0.113281}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.800878, 0.057292}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.110542, 0.141927}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.351391, 0.085938}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.636896, 0.050781}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.051977, 0.394531}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.020498, 0.666667}, Size = {0.059883, 0.186849},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.15593, 0.86849}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.338214, 0.561198}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.50366, 0.901042}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.671303, 0.490885}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.875549, 0.786458}, Size = {0.074451, 0.080599},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.011713, 0.609375}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.610542, 0.291667}, Size = {0.2, 0.195855},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world02_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world02_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world02_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world02_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world02_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world02_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world02_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world02_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world02_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world02_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world02_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world02_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world02_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world02_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world02_c5", x = 4, y = 2, Rot = 0},
+  },
+}

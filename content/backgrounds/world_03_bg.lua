@@ -1,0 +1,102 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.097365, 0.096354}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.363836, 0.041667}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.692533, 0.13151}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.937775, 0.071615}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.291362, 0.15625}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.575403, 0.061198}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.038799, 0.372396}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.259151, 0.53125}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.332357, 0.669271}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.637628, 0.955729}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.95754, 0.726562}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.02123, 0.613281}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.410688, 0.454427}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.713031, 0.233073}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world03_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world03_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world03_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world03_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world03_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world03_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world03_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world03_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world03_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world03_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world03_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world03_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world03_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world03_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world03_c5", x = 4, y = 2, Rot = 0},
+  },
+}

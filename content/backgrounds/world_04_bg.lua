@@ -1,0 +1,82 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.099561, 0.08724}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.513909, 0.039062}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.060761, 0.127604}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.483163, 0.066406}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.467789, 0.420573}, Size = {0.027013, 0.076693},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.612006, 0.71224}, Size = {0.056223, 0.211458},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.560029, 1.109375}, Size = {0.03653, 0.110417},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.370425, 1.669271}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.759883, 1.740885}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.5, 1.830729}, Size = {0.348175, 0.105208},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world04_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world04_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world04_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world04_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world04_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world04_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world04_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world04_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world04_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world04_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world04_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world04_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world04_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world04_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world04_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,52 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {1.415813, 1.669271}, Size = {0.102196, 0.03776},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/icemist.p2d", StartTime = -1,
+    },
+    {
+      Type = "uvdecal", Pos = {1.43631, 1.397135}, Size = {0.024954, 0.343696},
+      Dir = {0, -0.036269}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_water_001", Additive = 1, Alpha = 1,
+    },
+    {
+      Type = "uvdecal", Pos = {1.346999, 1.550781}, Size = {0.019115, 0.149395},
+      Dir = {-0.00073, 0.027202}, Sort = 1, Rotation = 169, ID = "",
+      SpriteImg = "dec_water_001", Additive = 1, Alpha = 1,
+    },
+    {
+      Type = "decal", Pos = {1.199122, 1.251302}, Size = {0.374817, 0.666667},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "world09_masking_001", Additive = 0, Alpha = 1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world09_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world09_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world09_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world09_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world09_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world09_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world09_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world09_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world09_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world09_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world09_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world09_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world09_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world09_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world09_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,152 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {1.779649, 0.752604}, Size = {0.045974, 0.05599},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.759151, 0.834635}, Size = {0.086896, 0.132422},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.799414, 0.954427}, Size = {0.054026, 0.075391},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.770864, 1.033854}, Size = {0.06713, 0.046875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.810395, 1.13151}, Size = {0.033602, 0.032682},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.791362, 0.696615}, Size = {0.006589, -0.007552},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_003.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.729136, 1.195312}, Size = {0.016032, 0.008073},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_003.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.830161, 0.914062}, Size = {0.00366, 0.018359},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.696925, 0.864583}, Size = {0.001464, 0.010677},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.812592, 1.358073}, Size = {0.008785, -0.002344},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.620791, 1.5}, Size = {0.005124, 0.005469},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.748902, 1.678385}, Size = {0.010981, 0.014453},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.662518, 1.076823}, Size = {0.002928, -0.004948},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_003.p2d", StartTime = -1,
+    },
+    {
+      Type = "glowdecal", Pos = {1.77306, 0.697917}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.731482,
+    },
+    {
+      Type = "glowdecal", Pos = {1.738653, 0.80599}, Size = {0.092094, 0.106641},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.99958,
+    },
+    {
+      Type = "glowdecal", Pos = {1.792826, 0.916667}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.614207,
+    },
+    {
+      Type = "glowdecal", Pos = {1.754026, 1}, Size = {0.07899, 0.080729},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.500739,
+    },
+    {
+      Type = "glowdecal", Pos = {1.816252, 1.057292}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.868351,
+    },
+    {
+      Type = "glowdecal", Pos = {1.784041, 1.102865}, Size = {0.051245, 0.057422},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.552916,
+    },
+    {
+      Type = "glowdecal", Pos = {1.767204, 0.759115}, Size = {0.043924, 0.050911},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.793064,
+    },
+    {
+      Type = "glowdecal", Pos = {1.762811, 0.86849}, Size = {0.068741, 0.057422},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 1, Alpha = 0.647725,
+    },
+    {
+      Type = "glowdecal", Pos = {1.802343, 0.964844}, Size = {0.033748, 0.044531},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.941138,
+    },
+    {
+      Type = "glowdecal", Pos = {1.765007, 1.045573}, Size = {0.057833, 0.053516},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 1, Alpha = 0.580493,
+    },
+    {
+      Type = "glowdecal", Pos = {1.806735, 1.091146}, Size = {0.038799, 0.047135},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.706859,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world25_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world25_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world25_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world25_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world25_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world25_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world25_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world25_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world25_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world25_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world25_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world25_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world25_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world25_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world25_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,157 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.027818, 0.157552}, Size = {0.064934, 0.167318},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.136896, 0.385417}, Size = {0.041581, 0.053385},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.115666, 0.074219}, Size = {0.035066, 0.109115},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.172767, 0.231771}, Size = {0.024085, 0.02487},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.06735, 0.044271}, Size = {0.007321, -0.00625},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_001.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.215959, 0.440104}, Size = {0.002196, 0.014453},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_001.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.144217, 0.02474}, Size = {-0.002928, 0.009375},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_001.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.104685, 0.285156}, Size = {0.004392, 0.006771},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.202782, 0.190104}, Size = {-0.001464, 0.002865},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/whitesmoke_002.p2d", StartTime = -1,
+    },
+    {
+      Type = "glowdecal", Pos = {-0.009588, 0.188494}, Size = {0.086237, 0.106641},
+      Dir = {0, 0}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.684372,
+    },
+    {
+      Type = "glowdecal", Pos = {0.030015, 0.108073}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.922151,
+    },
+    {
+      Type = "glowdecal", Pos = {0.055637, 0.269531}, Size = {0.067277, 0.06263},
+      Dir = {0, 0}, Sort = 1, Rotation = 21, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.537614,
+    },
+    {
+      Type = "glowdecal", Pos = {0.115666, 0.365885}, Size = {0.076061, 0.074219},
+      Dir = {0, 0}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.760928,
+    },
+    {
+      Type = "glowdecal", Pos = {0.156662, 0.483073}, Size = {0.052709, 0.021157},
+      Dir = {0, 0}, Sort = 1, Rotation = 2, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.618245,
+    },
+    {
+      Type = "glowdecal", Pos = {1.091508, 0.09375}, Size = {0.060761, 0.089844},
+      Dir = {0, 0}, Sort = 1, Rotation = 187, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.845703,
+    },
+    {
+      Type = "glowdecal", Pos = {1.125915, 0.170573}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 2, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.500507,
+    },
+    {
+      Type = "glowdecal", Pos = {1.161786, 0.276042}, Size = {0.055637, 0.040625},
+      Dir = {0, 0}, Sort = 1, Rotation = 12, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 1, Alpha = 0.709386,
+    },
+    {
+      Type = "glowdecal", Pos = {0.019766, 0.141927}, Size = {0.007436, 0.096224},
+      Dir = {0, 0}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 1, Alpha = 0.573861,
+    },
+    {
+      Type = "glowdecal", Pos = {0.04612, 0.21875}, Size = {0.01325, 0.054818},
+      Dir = {0, 0}, Sort = 1, Rotation = 16, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.897034,
+    },
+    {
+      Type = "glowdecal", Pos = {0.087116, 0.316406}, Size = {0.057101, 0.049609},
+      Dir = {0, 0}, Sort = 1, Rotation = 21, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.651479,
+    },
+    {
+      Type = "glowdecal", Pos = {0.143485, 0.41276}, Size = {0.040264, 0.021157},
+      Dir = {0, 0}, Sort = 1, Rotation = 2, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 1, Alpha = 0.802596,
+    },
+    {
+      Type = "glowdecal", Pos = {0.183748, 0.428385}, Size = {0.030088, 0.035417},
+      Dir = {0, 0}, Sort = 1, Rotation = 9, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 0, Alpha = 0.526743,
+    },
+    {
+      Type = "glowdecal", Pos = {1.131772, 0.083333}, Size = {0.010322, 0.076823},
+      Dir = {0, 0}, Sort = 1, Rotation = 187, ID = "",
+      SpriteImg = "dec_glow_002", Additive = 1, Alpha = 0.738112,
+    },
+    {
+      Type = "pandecal", Pos = {0.836018, 1.789062}, Size = {0.140556, 0.217448},
+      Dir = {0.00365, 0.001295}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "ambient_anim_cloud_04", Additive = 0, Alpha = 1,
+    },
+    {
+      Type = "glowdecal", Pos = {0.079063, 0.184896}, Size = {0.046852, 0.083333},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_glow_001", Additive = 0, Alpha = 0.594068,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world26_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world26_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world26_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world26_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world26_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world26_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world26_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world26_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world26_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world26_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world26_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world26_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world26_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world26_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world26_c5", x = 4, y = 2, Rot = 0},
+  },
+}

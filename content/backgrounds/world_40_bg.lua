@@ -1,0 +1,97 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.606881, 0.050781}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.346999, 0.148438}, Size = {0.067789, 0.054427},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.771596, 0.61849}, Size = {0.002635, 0.063542},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.716691, 0.992188}, Size = {0.03265, 0.049219},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.74817, 1.283854}, Size = {0.020205, 0.119531},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.668375, 0.479167}, Size = {0.052416, 0.033594},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.080527, 0.777344}, Size = {0.042899, 0.083073},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.400439, 1.398438}, Size = {0.076574, 0.06875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.192533, 1.942708}, Size = {0.061201, 0.04401},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.347731, 1.286458}, Size = {0.05754, 0.090885},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.477306, 1.123698}, Size = {0.044363, 0.047917},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.639092, 1.302083}, Size = {0.081698, 0.071354},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.854319, 1.626302}, Size = {0.069985, 0.06224},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world40_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world40_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world40_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world40_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world40_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world40_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world40_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world40_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world40_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world40_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world40_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world40_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world40_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world40_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world40_c5", x = 4, y = 2, Rot = 0},
+  },
+}

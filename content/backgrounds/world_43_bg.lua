@@ -1,0 +1,77 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.5959, 0.636719}, Size = {0.027526, 0.024479},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.637628, 0.608073}, Size = {0.018741, 0.01276},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.669107, 0.667969}, Size = {0.035578, 0.03099},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.660322, 0.951823}, Size = {0.041435, 0.036198},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.722548, 0.898438}, Size = {0.024597, 0.019271},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.765739, 1.026042}, Size = {0.058272, 0.058333},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.84407, 0.979167}, Size = {0.031186, 0.027083},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.891654, 1.10026}, Size = {0.049488, 0.046615},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.950952, 1.050781}, Size = {0.021669, 0.021875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world43_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world43_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world43_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world43_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world43_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world43_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world43_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world43_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world43_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world43_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world43_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world43_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world43_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world43_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world43_c5", x = 4, y = 2, Rot = 0},
+  },
+}

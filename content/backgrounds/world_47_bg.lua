@@ -1,0 +1,77 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.032211, 0.766927}, Size = {0.017277, 0.089583},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.136896, 1.007812}, Size = {0.048023, 0.041406},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.265007, 1.33724}, Size = {0.035578, 0.010156},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.387994, 1.16276}, Size = {0.026794, 0.055729},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.750366, 0.427083}, Size = {0.00776, 0.071354},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.778917, 0.932292}, Size = {0.021669, 0.080469},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.72328, 1.496094}, Size = {0.038507, 0.032292},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.395315, 1.872396}, Size = {0.031918, 0.057031},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.719619, 1.615885}, Size = {0.017277, 0.128646},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world47_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world47_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world47_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world47_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world47_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world47_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world47_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world47_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world47_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world47_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world47_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world47_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world47_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world47_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world47_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,102 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {1.342606, 0.317708}, Size = {0.039971, 0.042708},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.54978, 0.509115}, Size = {0.028258, 0.064844},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.686676, 0.785156}, Size = {0.007028, 0.098698},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.601757, 1.096354}, Size = {0.034846, 0.036198},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.662518, 1.388021}, Size = {0.015813, 0.081771},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.446559, 1.610677}, Size = {0.05388, 0.053125},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.568814, 1.846354}, Size = {0.044363, 0.03099},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.101025, 1.320312}, Size = {0.019473, 0.076562},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.18082, 1.566406}, Size = {0.037775, 0.046615},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.29429, 1.815104}, Size = {0.05022, 0.038802},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.355783, 1.472656}, Size = {0.024597, 0.058333},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.48243, 1.714844}, Size = {0.031186, 0.070052},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.814788, 0.878906}, Size = {0.095608, 0.010156},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.72694, 1.0625}, Size = {0.05022, 0.096094},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world50_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world50_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world50_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world50_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world50_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world50_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world50_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world50_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world50_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world50_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world50_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world50_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world50_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world50_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world50_c5", x = 4, y = 2, Rot = 0},
+  },
+}

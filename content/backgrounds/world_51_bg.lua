@@ -1,0 +1,127 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.640556, 0.050781}, Size = {0.046559, 0.029688},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.605417, 1.076823}, Size = {0.033382, 0.049219},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.412884, 0.852865}, Size = {0.064129, 0.019271},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.552709, 0.809896}, Size = {0.038507, -0.004167},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.646413, 0.545573}, Size = {0.015813, 0.06875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.719619, 0.621094}, Size = {0.025329, 0.054427},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.339678, 1.917969}, Size = {0.056076, 0.025781},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.550512, 1.773438}, Size = {0.042899, 0.040104},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.70937, 1.56901}, Size = {0.021669, 0.060937},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "glowdecal", Pos = {1.417708, -0.017663}, Size = {0.18448, 0.296875},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 1, Alpha = 0.662319,
+    },
+    {
+      Type = "glowdecal", Pos = {1.56735, 0.0625}, Size = {0.126647, 0.205729},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 0, Alpha = 0.998896,
+    },
+    {
+      Type = "glowdecal", Pos = {1.483163, 0.214844}, Size = {0.103221, 0.173177},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 1, Alpha = 0.574082,
+    },
+    {
+      Type = "glowdecal", Pos = {0.689605, 0.013021}, Size = {0.144949, 0.222656},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 0, Alpha = 0.813547,
+    },
+    {
+      Type = "glowdecal", Pos = {0.835169, -0.045777}, Size = {0.163982, 0.268229},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 1, Alpha = 0.506465,
+    },
+    {
+      Type = "glowdecal", Pos = {0.531479, 1.240885}, Size = {0.114934, 0.19401},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 0, Alpha = 0.927731,
+    },
+    {
+      Type = "glowdecal", Pos = {0.635432, 1.338542}, Size = {0.09224, 0.145833},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 1, Alpha = 0.745268,
+    },
+    {
+      Type = "glowdecal", Pos = {0.743045, 1.183594}, Size = {0.136164, 0.213542},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 0, Alpha = 0.619854,
+    },
+    {
+      Type = "glowdecal", Pos = {1.343338, 1.0625}, Size = {0.153001, 0.238281},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 1, Alpha = 0.881403,
+    },
+    {
+      Type = "glowdecal", Pos = {1.427526, 1.057292}, Size = {0.108346, 0.165365},
+      Dir = {0, 0}, Sort = 1, Rotation = 0, ID = "",
+      SpriteImg = "dec_flare03", Additive = 0, Alpha = 0.697126,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world51_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world51_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world51_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world51_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world51_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world51_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world51_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world51_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world51_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world51_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world51_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world51_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world51_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world51_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world51_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,177 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.180088, 0.352865}, Size = {0.042899, 0.028385},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.261347, 0.303385}, Size = {0.030454, 0.019271},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.367496, 0.38151}, Size = {0.056808, 0.04401},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.450952, 0.335938}, Size = {0.026061, 0.034896},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.120791, 0.794271}, Size = {0.021669, 0.081771},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.150073, 1.18099}, Size = {0.034846, 0.051823},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.431186, 1.130208}, Size = {0.048755, 0.024479},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.515373, 1.278646}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.622987, 1.394531}, Size = {0.039239, 0.0375},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.690337, 1.313802}, Size = {0.017277, 0.058333},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.112738, 1.657552}, Size = {0.03265, 0.067448},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.232796, 1.768229}, Size = {0.072182, 0.032292},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.387262, 1.720052}, Size = {0.052416, 0.008854},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.091508, 1.929688}, Size = {0.08243, 0.025781},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.158858, 1.888021}, Size = {0.03631, 0.041406},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.11347, 1.516927}, Size = {0.028258, 0.07526},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.051977, 1.351562}, Size = {0.045827, 0.047917},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.966325, 1.244792}, Size = {0.062665, 0.016667},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.472914, 1.696615}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.534407, 1.580729}, Size = {0.040703, 0.054427},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.615666, 1.635417}, Size = {0.023865, 0.029688},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.649341, 1.433594}, Size = {0.05022, 0.103906},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.707906, 1.109375}, Size = {0.019473, 0.063542},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.360908, 0.63151}, Size = {0.067057, 0.038802},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.273792, 0.574219}, Size = {0.034114, 0.021875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.765374, 0.35026}, Size = {0.02899, 0.071354},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.95022, 0.403646}, Size = {0.054612, 0.049219},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.857247, 0.143229}, Size = {0.037775, 0.014063},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.34041, 0.257812}, Size = {0.044363, 0.033594},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world60_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world60_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world60_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world60_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world60_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world60_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world60_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world60_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world60_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world60_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world60_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world60_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world60_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world60_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world60_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,77 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {0.215227, 0.341146}, Size = {0.059736, 0.040104},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.171303, 0.123698}, Size = {0.064861, 0.119531},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.218155, 0.30599}, Size = {0.048023, 0.077865},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.43265, 1.25651}, Size = {0.030454, 0.036198},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.393851, 1.398438}, Size = {0.046559, 0.021875},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.334553, 1.58724}, Size = {0.040703, 0.107812},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.299414, 1.727865}, Size = {0.067789, 0.059635},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.242313, 1.910156}, Size = {0.1, 0.1},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {0.593704, 1.815104}, Size = {0.054612, 0.045312},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_watersplash.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world61_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world61_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world61_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world61_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world61_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world61_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world61_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world61_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world61_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world61_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world61_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world61_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world61_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world61_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world61_c5", x = 4, y = 2, Rot = 0},
+  },
+}

@@ -1,0 +1,67 @@
+BGScene = {
+  Info = {
+    BackgroundImg = "",
+    Min = {0, 0},
+    Max = {1.874085, 2},
+    Width = 5,
+    Height = 3,
+    TileSize = {0.374817, 0.666667},
+    OrigWidth = 1366,
+    OrigHeight = 768,
+  },
+  Background = {
+    {
+      Type = "partsys", Pos = {1.256223, 1.082031}, Size = {0.025329, 0.079167},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_bubbling.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.243777, 1.054688}, Size = {0.042899, 0.0375},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.237921, 1.119792}, Size = {0.062665, 0.050521},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.228404, 1.076823}, Size = {0.083163, 0.166406},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_flow.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.117862, 1.089844}, Size = {0.033382, 0.036198},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.175695, 0.861979}, Size = {0.056076, 0.063542},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+    {
+      Type = "partsys", Pos = {1.359444, 1.239583}, Size = {0.039239, 0.167708},
+      Dir = {0, 0}, Sort = 0, Rotation = 0, ID = "",
+      PartSys = "effects/particle_mushroommist.p2d", StartTime = -1,
+    },
+  },
+  Paths = {},
+  BackgroundTiles = {
+    {Img = "world62_a1", x = 0, y = 0, Rot = 0},
+    {Img = "world62_a2", x = 1, y = 0, Rot = 0},
+    {Img = "world62_a3", x = 2, y = 0, Rot = 0},
+    {Img = "world62_a4", x = 3, y = 0, Rot = 0},
+    {Img = "world62_a5", x = 4, y = 0, Rot = 0},
+    {Img = "world62_b1", x = 0, y = 1, Rot = 0},
+    {Img = "world62_b2", x = 1, y = 1, Rot = 0},
+    {Img = "world62_b3", x = 2, y = 1, Rot = 0},
+    {Img = "world62_b4", x = 3, y = 1, Rot = 0},
+    {Img = "world62_b5", x = 4, y = 1, Rot = 0},
+    {Img = "world62_c1", x = 0, y = 2, Rot = 0},
+    {Img = "world62_c2", x = 1, y = 2, Rot = 0},
+    {Img = "world62_c3", x = 2, y = 2, Rot = 0},
+    {Img = "world62_c4", x = 3, y = 2, Rot = 0},
+    {Img = "world62_c5", x = 4, y = 2, Rot = 0},
+  },
+}

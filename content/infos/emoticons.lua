@@ -1,0 +1,27 @@
+Emoticons = {
+  {Name = "smiley001", Icon = "emote_smile", Tags = ":) :-)"},
+  {Name = "smiley002", Icon = "emote_angry", Tags = ">( >-("},
+  {Name = "smiley003", Icon = "emote_gold", Tags = "(g)"},
+  {Name = "smiley004", Icon = "emote_ally", Tags = "(a)"},
+  {Name = "smiley005", Icon = "emote_fight", Tags = "(f)"},
+  {Name = "smiley006", Icon = "emote_laugh", Tags = ":D XD"},
+  {Name = "smiley007", Icon = "emote_shades", Tags = "8) 8-)"},
+  {Name = "smiley008", Icon = "emote_disbelief", Tags = "O_o o_O"},
+  {Name = "smiley009", Icon = "emote_cheeky", Tags = ":P :b"},
+  {Name = "smiley010", Icon = "emote_shock", Tags = "O_O"},
+  {Name = "smiley011", Icon = "emote_neutral", Tags = "-_-"},
+  {Name = "smiley012", Icon = "emote_cry", Tags = "T_T"},
+  {Name = "smiley013", Icon = "emote_dead", Tags = "-__-\""},
+  {Name = "smiley014", Icon = "emote_sad", Tags = ":("},
+  {Name = "smiley015", Icon = "emote_meow", Tags = ":3"},
+  {Name = "smiley016", Icon = "emote_burn", Tags = ":o"},
+  {Name = "smiley017", Icon = "emote_naughty", Tags = ":>"},
+  {Name = "smiley018", Icon = "emote_squint", Tags = ">.<"},
+  {Name = "smiley019", Icon = "emote_undecided", Tags = ":s"},
+  {Name = "smiley020", Icon = "emote_megusta", Tags = "(megusta)"},
+  {Name = "smiley021", Icon = "emote_ceiling", Tags = "(ceiling)"},
+  {Name = "smiley022", Icon = "emote_salt", Tags = "(salt)"},
+  {Name = "smiley023", Icon = "emote_sugar", Tags = "(sugar)"},
+}
+
+return Emoticons
