@@ -1,0 +1,170 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.231153, 0},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "glow",
+    ID = 1,
+    Pos = {0.49927, 0.470207},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_glow",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.49927, 0.470207}, Scale = {2, 2}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0.631373},
+        IsVisible = 0, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+      {
+        Frame = 3, Pos = {0.49927, 0.470207}, Scale = {2.5, 2.5}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.49927, 0.470207}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0.631373},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+      {
+        Frame = 16, Pos = {0.49927, 0.470207}, Scale = {1.7, 1.7}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0.631373},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+      {
+        Frame = 34, Pos = {0.49927, 0.470207}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0.631373},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+      {
+        Frame = 39, Pos = {0.49927, 0.470207}, Scale = {2.7, 2.7}, Rotation = 0, Color = {1, 0.839216, 0.419608, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_glow", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "flag",
+    ID = 2,
+    Pos = {0.507299, 0.487047},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "flag_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 2, Pos = {0.507299, 0.487047}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 0, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 3, Pos = {0.507299, 0.487047}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.507299, 0.487047}, Scale = {1.1, 1.1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.507299, 0.487047}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.729412, 0.321569, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.507299, 0.487047}, Scale = {1.02, 1.02}, Rotation = 0, Color = {1, 0.839216, 0.282353, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.507299, 0.487047}, Scale = {1.04, 1.04}, Rotation = 0, Color = {1, 0.756863, 0.380392, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.507299, 0.487047}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 0.862745, 0.184314, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 32, Pos = {0.507299, 0.487047}, Scale = {1.48, 1.48}, Rotation = 0, Color = {1, 0.847059, 0.301961, 0.709804},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+      {
+        Frame = 35, Pos = {0.507299, 0.487047}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "flag_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "flare",
+    ID = 6,
+    Pos = {0.5, 0.46114},
+    Size = {0.374817, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "dec_flare01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.49781, 0.423575}, Scale = {0.726278, 3.765541}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 0, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 3, Pos = {0.498506, 0.56306}, Scale = {0.726278, 3.765541}, Rotation = 0, Color = {1, 1, 1, 0.043137},
+        IsVisible = 0, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.49854, 0.569948}, Scale = {0.726278, 3.765541}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.508759, 0.446891}, Scale = {0.558395, 2.237046}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 16, Pos = {0.512409, 0.445596}, Scale = {0.437957, 1.693005}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 36, Pos = {0.50219, 0.432642}, Scale = {0.525548, 2.282377}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+      {
+        Frame = 40, Pos = {0.5, 0.46114}, Scale = {0.916059, 5.041445}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "dec_flare01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

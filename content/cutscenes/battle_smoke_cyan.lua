@@ -1,0 +1,55 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0, 0.341516},
+  TotalMax = {0.551976, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "fx_battle_blacksmoke",
+    ID = 0,
+    Pos = {0.183016, 1.041625},
+    Size = {0.36896, 0.74349},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_battle_blacksmoke",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.183016, 1.041625}, Scale = {1, 1}, Rotation = 0, Color = {0, 0.968627, 0.843137, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_battle_blacksmoke", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_001",
+    ID = 1,
+    Pos = {0.023358, 0.639896},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/battlemist_black.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.023358, 0.639896}, Scale = {2.394161, 5.967612}, Rotation = 0, Color = {0.164706, 0.992157, 0.992157, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/battlemist_black.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

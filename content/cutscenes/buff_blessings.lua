@@ -1,0 +1,125 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.358714, 0.255181},
+  TotalMax = {0.920939, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_000",
+    ID = 0,
+    Pos = {0.49854, 0.501295},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/floats.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.49854, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/floats.p2d", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.49854, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/floats.p2d", Sort = 1,
+      },
+      {
+        Frame = 25, Pos = {0.49854, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 0, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/floats.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 1,
+    Pos = {0.50146, 0.501295},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_circleseal_08",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.50146, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_01", Sort = 1,
+      },
+      {
+        Frame = 1, Pos = {0.50146, 0.501295}, Scale = {0.9, 0.9}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_02", Sort = 1,
+      },
+      {
+        Frame = 2, Pos = {0.50146, 0.501295}, Scale = {0.8, 0.8}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_03", Sort = 1,
+      },
+      {
+        Frame = 3, Pos = {0.50146, 0.501295}, Scale = {0.7, 0.7}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_04", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.50146, 0.501295}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_05", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.50146, 0.501295}, Scale = {0.5, 0.5}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_06", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.50146, 0.501295}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_07", Sort = 1,
+      },
+      {
+        Frame = 7, Pos = {0.50146, 0.501295}, Scale = {0.3, 0.3}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circleseal_08", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_002",
+    ID = 2,
+    Pos = {0.49927, 0.505181},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_ballcharge2",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.5, 0.505208}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_ballcharge2", Sort = 1,
+      },
+      {
+        Frame = 8, Pos = {0.49927, 0.505181}, Scale = {1.5, 1.5}, Rotation = 90, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_ballcharge2", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,145 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.396925, 0.131434},
+  TotalMax = {0.809954, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "explode",
+    ID = 0,
+    Pos = {0.49927, 0.501295},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_explode_03",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {0.945098, 0.027451, 0, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_01", Sort = 1,
+      },
+      {
+        Frame = 2, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {0.972549, 0.109804, 0.062745, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_02", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.188235, 0.12549, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_03", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {0.968627, 0.156863, 0.082353, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_04", Sort = 1,
+      },
+      {
+        Frame = 8, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {0.937255, 0.12549, 0.043137, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_05", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.49927, 0.501295}, Scale = {1, 1}, Rotation = 0, Color = {0.905882, 0.094118, 0, 1},
+        IsVisible = 0, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_explode_05", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_002",
+    ID = 1,
+    Pos = {0.5, 0.314767},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_arrow_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 3, Pos = {0.5, 0.314767}, Scale = {1.1, 1.1}, Rotation = 180, Color = {0.996078, 0.611765, 0.007843, 1},
+        IsVisible = 0, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.5, 0.314767}, Scale = {1.1, 1.1}, Rotation = 180, Color = {0.996078, 0.607843, 0.007843, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.5, 0.348446}, Scale = {1.056205, 1.598704}, Rotation = 180, Color = {0.996078, 0.694118, 0.007843, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.50073, 0.484456}, Scale = {1.1, 1.1}, Rotation = 180, Color = {0.996078, 0.780392, 0.007843, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.50073, 0.496114}, Scale = {1.1, 1.1}, Rotation = 180, Color = {0.996078, 0.694118, 0.007843, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.5, 0.509115}, Scale = {1.1, 1.1}, Rotation = 180, Color = {0.996078, 0.607843, 0.007843, 0},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 2,
+    Pos = {0.50073, 0.333333},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_arrow_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 3, Pos = {0.50073, 0.333333}, Scale = {0.8, 0.8}, Rotation = 180, Color = {0.980392, 0.082353, 0.082353, 1},
+        IsVisible = 0, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.50073, 0.333333}, Scale = {0.8, 0.8}, Rotation = 180, Color = {0.980392, 0.082353, 0.082353, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.50073, 0.502604}, Scale = {0.8, 0.8}, Rotation = 180, Color = {0.980392, 0.082353, 0.082353, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.50073, 0.515625}, Scale = {0.8, 0.8}, Rotation = 180, Color = {0.988235, 0, 0, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.50073, 0.528646}, Scale = {0.8, 0.8}, Rotation = 180, Color = {0.980392, 0.082353, 0.082353, 0},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_arrow_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,115 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.031479, 0.160937},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_004",
+    ID = 0,
+    Pos = {0.458394, 0.522021},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_smoke.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.458394, 0.522021}, Scale = {1.591241, 0.96114}, Rotation = 0, Color = {0.27451, 0.192157, 0.137255, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_smoke.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_weird",
+    ID = 1,
+    Pos = {0.5, 0.38191},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_barrier_02",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.5, 0.416667}, Scale = {1, 1}, Rotation = 0, Color = {0.435294, 0, 0, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_barrier_02", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.5, 0.390625}, Scale = {1.6, 1.2}, Rotation = 0, Color = {0.709804, 0, 0, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_barrier_02", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.5, 0.377604}, Scale = {2, 1.3}, Rotation = 0, Color = {0.07451, 0.039216, 0.039216, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_barrier_02", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 2,
+    Pos = {0.506569, 0.484456},
+    Size = {0.187408, 0.333333},
+    CanClick = 1,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_crack_03",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.506569, 0.484456}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 4, Pos = {0.506569, 0.484456}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 6, Pos = {0.502177, 0.484456}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 8, Pos = {0.510961, 0.484456}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.506569, 0.484456}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 25, Pos = {0.506569, 0.484456}, Scale = {1.1, 1.1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.506569, 0.484456}, Scale = {1.1, 1.1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_crack_03", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

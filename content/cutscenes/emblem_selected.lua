@@ -1,0 +1,85 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0, 0},
+  TotalMax = {0.124861, 0.222083},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 0,
+    Pos = {0.029283, 0.052083},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "emblem_selected",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.029283, 0.052083}, Scale = {0.32, 0.32}, Rotation = 0, Color = {0.066667, 1, 0.101961, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "emblem_selected", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.029283, 0.052083}, Scale = {0.34, 0.34}, Rotation = 0, Color = {0.066667, 0.992157, 0.101961, 0.537255},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "emblem_selected", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.029283, 0.052083}, Scale = {0.32, 0.32}, Rotation = 0, Color = {0.058824, 0.992157, 0.101961, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "emblem_selected", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_002",
+    ID = 1,
+    Pos = {0.073723, 0.081606},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_aura_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.073723, 0.081606}, Scale = {0.131387, 0.268136}, Rotation = 0, Color = {0.247059, 0.984314, 0.329412, 0.25098},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_aura_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_003",
+    ID = 2,
+    Pos = {0.067883, 0.07772},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_button_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.067883, 0.07772}, Scale = {0.255474, 0.494819}, Rotation = 0, Color = {0.282353, 1, 0.4, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_button_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,76 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.024453, 0.080829},
+  TotalMax = {0.124088, 0.153757},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+  ConvertTopLeft = 1,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_000",
+    ID = 0,
+    Pos = {0.10073, 0.139896},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/bgfire.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.10073, 0.139896}, Scale = {0.131387, -0.010362}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/bgfire.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_001",
+    ID = 1,
+    Pos = {0.129197, 0.156736},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/bgfire.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.129197, 0.156736}, Scale = {-0.051094, -0.029792}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/bgfire.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_002",
+    ID = 2,
+    Pos = {0.074453, 0.130829},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/bgfire.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.074453, 0.130829}, Scale = {0.062044, 0.041452}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/bgfire.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,96 @@
+VideoSettings = {
+  Looping = 1,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.099026, 0.899345},
+  TotalMax = {0.432848, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+  ConvertTopLeft = 1,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_001",
+    ID = 0,
+    Pos = {0.175182, 0.981865},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_button_smoke.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.175182, 0.981865}, Scale = {1.131388, 0.274611}, Rotation = 0, Color = {0.937255, 1, 0.047059, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_button_smoke.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_002",
+    ID = 1,
+    Pos = {0.175695, 1.041667},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_button_smoke.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.175695, 1.041667}, Scale = {1.113138, -0.224093}, Rotation = 0, Color = {0.501961, 1, 0.12549, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_button_smoke.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 2,
+    Pos = {0.182482, 0.950777},
+    Size = {0.166911, 0.102865},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "btn_fxgreen",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.182482, 0.950777}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "btn_fxgreen", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.182482, 0.950777}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 0.560784},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "btn_fxgreen", Sort = 1,
+      },
+      {
+        Frame = 10, Pos = {0.182482, 0.950777}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "btn_fxgreen", Sort = 1,
+      },
+      {
+        Frame = 20, Pos = {0.182482, 0.950777}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 0.647059},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "btn_fxgreen", Sort = 1,
+      },
+      {
+        Frame = 25, Pos = {0.182482, 0.950777}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "btn_fxgreen", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,105 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.312591, 0.166667},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.50073, 0.5},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_zoom",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 3, Pos = {0.50073, 0.5}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_zoom", Sort = 1,
+      },
+      {
+        Frame = 8, Pos = {0.50073, 0.5}, Scale = {0.6, 0.6}, Rotation = 180, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_zoom", Sort = 1,
+      },
+      {
+        Frame = 13, Pos = {0.50073, 0.5}, Scale = {1.2, 1.2}, Rotation = 360, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effect_zoom", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 1,
+    Pos = {0.5, 0.5},
+    Size = {0.374817, 0.666667},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_glowaura_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_glowaura_01", Sort = 1,
+      },
+      {
+        Frame = 3, Pos = {0.5, 0.5}, Scale = {0.5, 0.5}, Rotation = 0, Color = {1, 1, 1, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_glowaura_01", Sort = 1,
+      },
+      {
+        Frame = 5, Pos = {0.5, 0.5}, Scale = {0.05, 0.05}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_glowaura_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_002",
+    ID = 2,
+    Pos = {0.5, 0.5},
+    Size = {0.374817, 0.666667},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_circle_aura_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 6, Pos = {0.5, 0.5}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+      {
+        Frame = 11, Pos = {0.5, 0.5}, Scale = {0.3, 0.3}, Rotation = 0, Color = {1, 1, 1, 0.443137},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+      {
+        Frame = 16, Pos = {0.5, 0.5}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 0},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

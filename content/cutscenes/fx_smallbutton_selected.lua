@@ -1,0 +1,86 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.009845, 0.018653},
+  TotalMax = {0.12229, 0.218653},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+  ConvertTopLeft = 1,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_000",
+    ID = 0,
+    Pos = {0.084672, 0.110104},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_aura_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.084672, 0.110104}, Scale = {0.080292, 0.235752}, Rotation = 0, Color = {0.337255, 1, 0.082353, 0.152941},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_aura_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 1,
+    Pos = {0.037956, 0.068653},
+    Size = {0.374817, 0.666667},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_circle_aura_01",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.037956, 0.068653}, Scale = {0.1, 0.1}, Rotation = 0, Color = {0.203922, 0.764706, 0, 0.498039},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+      {
+        Frame = 15, Pos = {0.037956, 0.068653}, Scale = {0.15, 0.15}, Rotation = 0, Color = {0.298039, 0.996078, 0.066667, 0.298039},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.037956, 0.068653}, Scale = {0.1, 0.1}, Rotation = 0, Color = {0.345098, 1, 0.105882, 0.498039},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_circle_aura_01", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_002",
+    ID = 2,
+    Pos = {0.079562, 0.108808},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_button_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.079562, 0.108808}, Scale = {0.178832, 0.255182}, Rotation = 0, Color = {0.368627, 1, 0.086275, 1},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_button_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}

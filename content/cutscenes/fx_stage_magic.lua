@@ -1,0 +1,86 @@
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.000909, 0.027813},
+  TotalMax = {0.195814, 0.281146},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+  ConvertTopLeft = 1,
+}
+
+VideoObjects = {
+  {
+    Type = "partsys",
+    Name = "p2d_000",
+    ID = 1,
+    Pos = {0.079562, 0.101036},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_aura_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.079562, 0.101036}, Scale = {0.419711, 0.59197}, Rotation = 0, Color = {0.34902, 0, 0.372549, 0.458824},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_aura_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_002",
+    ID = 2,
+    Pos = {0.049635, 0.091146},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_squareglow",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.049635, 0.091146}, Scale = {0.5, 0.36}, Rotation = 0, Color = {0.654902, 0, 0.803922, 0.694118},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_squareglow", Sort = 1,
+      },
+      {
+        Frame = 30, Pos = {0.049635, 0.091146}, Scale = {0.52, 0.38}, Rotation = 0, Color = {0.713726, 0, 0.803922, 0.494118},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_squareglow", Sort = 1,
+      },
+      {
+        Frame = 60, Pos = {0.049635, 0.091146}, Scale = {0.5, 0.36}, Rotation = 0, Color = {0.698039, 0, 0.803922, 0.694118},
+        IsVisible = 1, IsAdditive = 1, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "fx_squareglow", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "partsys",
+    Name = "p2d_005",
+    ID = 6,
+    Pos = {0.080292, 0.09456},
+    Size = {0.1, 0.1},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "p2d",
+    VisImage = "effects/fx_button_smoke2.p2d",
+    Mask = 0,
+    Timeline = {
+      {
+        Frame = 0, Pos = {0.080292, 0.09456}, Scale = {0.394161, 0.883422}, Rotation = 0, Color = {0.647059, 0, 0.729412, 1},
+        IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
+        TriggerEvent = "", TriggerSound = "", Image = "effects/fx_button_smoke2.p2d", Sort = 1,
+      },
+    },
+    UseSpline = 0,
+  },
+}
