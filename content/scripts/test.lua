@@ -1,0 +1,4 @@
+function test()
+  print("hello world")
+  print(string.lower("BIGName"))
+end
