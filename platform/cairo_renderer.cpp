@@ -14,8 +14,10 @@ namespace {
 /// A box thinner than this many pixels has collapsed.
 constexpr double thinnest_box = 1.0 / 16;
 
-/// A longer side is drawn at this length, which keeps the inverse of the transformation within reach of a double.
-constexpr double longest_side = 1e12;
+void require_success(cairo_t* context, const char* problem) {
+  const cairo_status_t status = cairo_status(context);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string(problem) + cairo_status_to_string(status));
+}
 
 double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
@@ -50,17 +52,30 @@ std::vector<Vec2> covered_area(const Placement& placement, Vec2 canvas) {
   return area;
 }
 
-/// From pixels of the canvas to pixels of the image.
+/// Cairo samples in 16.16 fixed point, and ruins the canvas where a step across it leaves that range in the image.
+/// So an image that is squeezed much is first shrunk to about the size of its box.
+Vec2 size_to_sample(Vec2 image, Vec2 box) {
+  const auto side = [](double own, double wanted) {
+    return own > 2 * std::abs(wanted) ? std::ceil(std::abs(wanted)) : own;
+  };
+  return {side(image.x, box.x), side(image.y, box.y)};
+}
+
+/// From pixels of the canvas to pixels of an image of `size_to_sample`.
 cairo_matrix_t canvas_to_image(const Placement& placement, Vec2 image) {
-  const auto bounded = [](double side) { return std::clamp(side, -longest_side, longest_side); };
-  const Vec2 across = rotated({1, 0}, placement.rotation) * (image.x / bounded(placement.size.x));
-  const Vec2 down = rotated({0, 1}, placement.rotation) * (image.y / bounded(placement.size.y));
-  return {.xx = across.x,
-          .yx = down.x,
-          .xy = across.y,
-          .yy = down.y,
-          .x0 = image.x / 2 - dot(placement.centre, across),
-          .y0 = image.y / 2 - dot(placement.centre, down)};
+  // Image pixels for each canvas pixel. More than 2 occurs only across an image of one pixel, where any step will do.
+  const auto step = [](double own, double side) { return std::clamp(own / side, -2.0, 2.0); };
+  const Vec2 exact{step(image.x, placement.size.x), step(image.y, placement.size.y)};
+  // Too small a step could not be inverted, and moves by less than a pixel over the whole canvas anyway.
+  const auto invertible = [](double tiny) { return std::copysign(std::max(std::abs(tiny), 1e-12), tiny); };
+  const Vec2 across = rotated({1, 0}, placement.rotation);
+  const Vec2 down = rotated({0, 1}, placement.rotation);
+  return {.xx = across.x * invertible(exact.x),
+          .yx = down.x * invertible(exact.y),
+          .xy = across.y * invertible(exact.x),
+          .yy = down.y * invertible(exact.y),
+          .x0 = image.x / 2 - dot(placement.centre, across) * exact.x,
+          .y0 = image.y / 2 - dot(placement.centre, down) * exact.y};
 }
 
 }  // namespace
@@ -103,9 +118,7 @@ double CairoRenderer::draw_text(std::string_view text, Vec2 corner, double line_
   select_font(context.get(), line_height * 0.6);
   cairo_text_extents_t extents{};
   cairo_text_extents(context.get(), terminated.c_str(), &extents);
-  if (const cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(std::string("cannot draw the text: ") + cairo_status_to_string(status));
-  }
+  require_success(context.get(), "cannot draw the text: ");
 
   const Vec2 size{extents.x_advance, line_height};
   if (!covered_area({.centre = corner + size / 2, .size = size}, canvas_.size()).empty()) {
@@ -120,10 +133,12 @@ void CairoRenderer::fill_box(const Surface& image, const Placement& placement) {
   const std::vector<Vec2> area = covered_area(placement, canvas_.size());
   if (area.empty() || placement.color.a == 0) return;
 
-  // The pattern keeps the tinted copy alive.
+  const Vec2 size = size_to_sample(image.size(), placement.size);
+  const bool fits_as_it_is = size == image.size() && placement.color == Rgba{};
+  // The pattern keeps the copy alive.
   const CairoHandle<cairo_pattern_t> pattern(
-      cairo_pattern_create_for_surface(placement.color == Rgba{} ? image.get() : image.tinted(placement.color).get()));
-  const cairo_matrix_t matrix = canvas_to_image(placement, image.size());
+      cairo_pattern_create_for_surface(fits_as_it_is ? image.get() : image.copy(size, placement.color).get()));
+  const cairo_matrix_t matrix = canvas_to_image(placement, size);
   cairo_pattern_set_matrix(pattern.get(), &matrix);
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);  // Else the edge pixels would fade and tiles show seams.
 
@@ -132,6 +147,7 @@ void CairoRenderer::fill_box(const Surface& image, const Placement& placement) {
   cairo_set_source(context.get(), pattern.get());
   for (const Vec2 corner : area) cairo_line_to(context.get(), corner.x, corner.y);
   cairo_fill(context.get());
+  require_success(context.get(), "cannot draw: ");
 }
 
 }  // namespace contentkit

@@ -105,22 +105,27 @@ void Surface::write_png(const fs::path& file) const {
   }
 }
 
-Surface Surface::tinted(const Rgba& color) const {
+Surface Surface::copy(Vec2 new_size, const Rgba& color) const {
+  Surface result(new_size);
+  const auto drawing = result.context();
+  cairo_scale(drawing.get(), new_size.x / size().x, new_size.y / size().y);
+  cairo_set_source_surface(drawing.get(), get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(drawing.get()), CAIRO_EXTEND_PAD);
+  cairo_paint(drawing.get());
+
   const auto in_256ths = [&](double tint) { return static_cast<std::uint32_t>(std::lround(tint * color.a * 256)); };
   const std::uint32_t a = in_256ths(1);
   const std::uint32_t r = in_256ths(color.r);
   const std::uint32_t g = in_256ths(color.g);
   const std::uint32_t b = in_256ths(color.b);
-
-  Surface copy(size());
-  std::ranges::transform(pixels(), copy.raw_pixels().begin(), [=](std::uint32_t pixel) {
+  std::ranges::transform(result.pixels(), result.raw_pixels().begin(), [=](std::uint32_t pixel) {
     const auto scale = [=](int shift, std::uint32_t factor) {
       return ((pixel >> shift & 0xff) * factor + 128) / 256 << shift;
     };
     return scale(24, a) | scale(16, r) | scale(8, g) | scale(0, b);
   });
-  cairo_surface_mark_dirty(copy.get());
-  return copy;
+  cairo_surface_mark_dirty(result.get());
+  return result;
 }
 
 Vec2 Surface::size() const { return size_of(get()); }

@@ -32,8 +32,8 @@ class Surface {
   /// Throws `Error`.
   void write_png(const std::filesystem::path& file) const;
 
-  /// A copy with every pixel multiplied by a tint and an opacity.
-  Surface tinted(const Rgba& color) const;
+  /// A copy that is scaled to a whole number of pixels, with each multiplied by a tint and an opacity.
+  Surface copy(Vec2 new_size, const Rgba& color) const;
 
   Vec2 size() const;
 

@@ -148,6 +148,19 @@ TEST_P(Pixels, ExtremeBoxesSpoilNothing) {
   EXPECT_THAT(pixel(canvas, 5, 5), IsColor(0x808080U));
 }
 
+TEST_P(Pixels, TurnedSliversAndDistantGiantsSpoilNothing) {
+  AssetStore assets{ContentRoot(root.path())};
+  Surface canvas({1366, 768});
+  CairoRenderer renderer(canvas, assets);
+  const Image image{.name = "flag", .file = image_file};
+
+  renderer.draw_image({.name = "stand_in"}, {.centre = {0, 0}, .size = {0.07, 30000}, .rotation = 60});
+  renderer.draw_image(image, {.centre = {0, -4e124}, .size = {30, 6e136}});
+  renderer.draw_image(image, {.centre = {100, 100}, .size = {8, 8}});
+  EXPECT_THAT(pixel(canvas, 97, 97), IsColor(red));
+  EXPECT_THAT(pixel(canvas, 102, 102), IsColor(white));
+}
+
 TEST_P(Pixels, ImageIsDecodedOnceAndADamagedOneIsAnError) {
   AssetStore assets{ContentRoot(root.path())};
   const Surface* image = assets.image(image_file);
