@@ -86,7 +86,7 @@ int IsDirectory(lua_State* lua) {
 
 int CreateArchive(lua_State* lua) { return push_object(lua, Archive(workplace(lua)->root)); }
 
-/// The second argument selects nothing: a file is compressed whenever that makes it smaller.
+/// The second argument selects nothing: the ZIP writer decides how a file is stored.
 int AddFileEx(lua_State* lua) {
   self<Archive>(lua).add_file(luaL_checkstring(lua, 2));
   return 0;

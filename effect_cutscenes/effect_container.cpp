@@ -10,8 +10,8 @@ ContainerEntry read_entry(RecordReader& record) {
   entry.Sort = record.whole("Sort");
   entry.Name = record.string("Name");
   record.require(content_path_of(entry.Name).has_value(), "a path that ends like /build/folder/name.lua");
-  entry.Type = record.string("Type");
-  record.require(entry.Type == "video", "\"video\"");
+  entry.Type = "video";
+  record.expect_string("Type", entry.Type);
   return entry;
 }
 

@@ -15,19 +15,19 @@ CheckReport check_content(const ContentRoot& root, std::vector<std::string> path
   CheckReport report;
   SpriteIndex sprites;
   for (const std::string& path : std::set(paths.begin(), paths.end())) {
+    std::string needed_by;  // Set once a fault would lie in another file, whose message does not name this one.
     try {
       const Content content = read_content(root.read(path), sprites);
       if (const auto* catalogue = std::get_if<SpriteCatalogue>(&content)) sprites.add(*catalogue);
       if (const auto* cutscene = std::get_if<InterfaceCutscene>(&content)) {
+        needed_by = " (needed by " + path + ')';
         if (const auto layout = load_interface_layout(root, cutscene->Settings.UIFile)) {
           find_animated_widgets(*layout, *cutscene);
         }
       }
       ++report.sound_files[content.index()];
     } catch (const Error& fault) {
-      // A fault in a layout lies in another file, so the message would not tell which cutscene it stops.
-      const bool is_elsewhere = fault.place().file.ends_with(".ui");
-      report.faults.push_back(fault.what() + (is_elsewhere ? " (needed by " + path + ')' : ""));
+      report.faults.push_back(fault.what() + needed_by);
     }
   }
   return report;

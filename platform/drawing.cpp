@@ -40,7 +40,7 @@ void draw_points(Renderer& renderer, const PointList& list) {
   constexpr double marker = 24;
   constexpr double line_height = 44;
   for (const Point& point : list.Points) {
-    const Vec2 centre{static_cast<double>(point.X), static_cast<double>(point.Y)};
+    const Vec2 centre = to_vec2(point.X, point.Y);
     renderer.draw_image({.role = ImageRole::Marker, .name = point.Name}, {.centre = centre, .size = {marker, marker}});
     renderer.draw_text(point.Name, centre + Vec2{marker, -line_height / 2}, line_height);
   }

@@ -43,7 +43,7 @@ struct PictureMaker {
 
   Picture operator()(const BackgroundScene& scene) const {
     const Grid grid = listed_grid(scene);
-    return {.size = Vec2{static_cast<double>(grid.columns), static_cast<double>(grid.rows)} * tile_pixels,
+    return {.size = to_vec2(grid.columns, grid.rows) * tile_pixels,
             .last_frame = std::nullopt,
             .draw = [scene, &sprites = sprites](Renderer& renderer, double) { draw_scene(renderer, scene, sprites); }};
   }

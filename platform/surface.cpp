@@ -24,8 +24,7 @@ constexpr double max_side = 32767;            // Cairo's own limit.
 constexpr double max_pixels = 16384 * 16384;  // 1 GiB.
 
 Vec2 size_of(cairo_surface_t* surface) {
-  return {static_cast<double>(cairo_image_surface_get_width(surface)),
-          static_cast<double>(cairo_image_surface_get_height(surface))};
+  return to_vec2(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
 }
 
 [[noreturn]] void fail_to_decode(const fs::path& file, std::string_view reason) {
@@ -68,7 +67,7 @@ Surface Surface::decode_jpeg(const fs::path& file) {
   int subsampling = 0;
   int color_space = 0;
   check(tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &subsampling, &color_space));
-  Surface image({static_cast<double>(width), static_cast<double>(height)});
+  Surface image(to_vec2(width, height));
   constexpr int format = std::endian::native == std::endian::little ? TJPF_BGRA : TJPF_ARGB;
   check(tjDecompress2(decoder.get(), data, bytes.size(), cairo_image_surface_get_data(image.get()), width, 0, height,
                       format, TJFLAG_STOPONWARNING));

@@ -40,7 +40,7 @@ class Surface {
   /// Row by row, each 0xAARRGGBB with the colours multiplied by the alpha.
   std::span<const std::uint32_t> pixels() const { return raw_pixels(); }
 
-  /// A new context, so that an error state, which Cairo never clears, cannot outlast one drawing.
+  /// A new context for each drawing, because Cairo never clears a context's error state.
   CairoHandle<cairo_t> context() { return CairoHandle<cairo_t>(cairo_create(get())); }
 
   cairo_surface_t* get() const { return surface_.get(); }

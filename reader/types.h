@@ -14,6 +14,8 @@ struct Vec2 {
   bool operator==(const Vec2&) const = default;
 };
 
+inline Vec2 to_vec2(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+
 inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
@@ -51,7 +53,7 @@ struct Box {
 /// The screen of a record that has `NativeWidth` and `NativeHeight`, in pixels.
 template <class Settings>
 Vec2 native_resolution(const Settings& settings) {
-  return {static_cast<double>(settings.NativeWidth), static_cast<double>(settings.NativeHeight)};
+  return to_vec2(settings.NativeWidth, settings.NativeHeight);
 }
 
 }  // namespace contentkit

@@ -31,7 +31,7 @@ const Point* find_point(const PointList& list, std::string_view name) {
 }
 
 PlacedPoint place_point(const BackgroundScene& world_map, const Point& point) {
-  const Vec2 in_tiles = Vec2{static_cast<double>(point.X), static_cast<double>(point.Y)} / tile_pixels;
+  const Vec2 in_tiles = to_vec2(point.X, point.Y) / tile_pixels;
   const auto column = static_cast<int>(std::floor(in_tiles.x));
   const auto row = static_cast<int>(std::floor(in_tiles.y));
   const std::vector<Tile>& tiles = world_map.BackgroundTiles;
