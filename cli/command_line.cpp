@@ -11,7 +11,7 @@
 #include "archive_builder/archive_tool.h"
 #include "cli/show.h"
 #include "platform/check.h"
-#include "platform/picture.h"
+#include "preview/picture.h"
 
 namespace contentkit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "platform/surface.h"
+#include "preview/surface.h"
 #include "tests/support/faults.h"
 #include "tests/support/matchers.h"
 #include "tests/support/samples.h"

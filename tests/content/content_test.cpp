@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "interface_cutscenes/element_state.h"
-#include "platform/picture.h"
+#include "preview/picture.h"
 #include "reader/content_kind.h"
 #include "reader/record_reader.h"
 #include "tests/support/all_content.h"

@@ -1,4 +1,4 @@
-#include "platform/cairo_renderer.h"
+#include "preview/cairo_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stand_ins.h"
+#include "preview/stand_ins.h"
 
 namespace contentkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/asset_store.h"
+#include "preview/asset_store.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "preview/surface.h"
 #include "reader/content_root.h"
 #include "reader/name_map.h"
 

@@ -1,4 +1,4 @@
-#include "platform/stand_ins.h"
+#include "preview/stand_ins.h"
 
 #include <algorithm>
 #include <cmath>

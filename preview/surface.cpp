@@ -1,4 +1,4 @@
-#include "platform/surface.h"
+#include "preview/surface.h"
 
 #include <turbojpeg.h>
 

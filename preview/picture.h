@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/asset_store.h"
 #include "platform/renderer.h"
-#include "platform/surface.h"
+#include "preview/asset_store.h"
+#include "preview/surface.h"
 #include "scenes/sprite_catalogue.h"
 
 namespace contentkit {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/asset_store.h"
 #include "platform/renderer.h"
-#include "platform/surface.h"
+#include "preview/asset_store.h"
+#include "preview/surface.h"
 
 namespace contentkit {
 

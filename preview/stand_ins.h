@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/renderer.h"
-#include "platform/surface.h"
+#include "preview/surface.h"
 
 namespace contentkit {
 

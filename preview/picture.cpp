@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "preview/picture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "effect_cutscenes/playback.h"
-#include "platform/cairo_renderer.h"
 #include "platform/content.h"
 #include "platform/drawing.h"
+#include "preview/cairo_renderer.h"
 #include "scenes/scene_layout.h"
 
 namespace contentkit {

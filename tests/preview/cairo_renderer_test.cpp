@@ -1,4 +1,4 @@
-#include "platform/cairo_renderer.h"
+#include "preview/cairo_renderer.h"
 
 #include <gmock/gmock.h>
 #include <turbojpeg.h>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "platform/picture.h"
+#include "preview/picture.h"
 #include "tests/support/faults.h"
 #include "tests/support/matchers.h"
 #include "tests/support/samples.h"
