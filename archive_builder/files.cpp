@@ -9,8 +9,39 @@
 #include <utility>
 
 namespace contentkit {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// The path by which an open file can be linked, even one that has no name.
+std::string path_of(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+/// A file on the folder's file system that vanishes with the process. Null if it cannot be made, or never be named.
+File create_unnamed([[maybe_unused]] const fs::path& folder) {
+#ifdef O_TMPFILE
+  constexpr mode_t as_fopen_gives = 0666;
+  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, as_fopen_gives);
+  if (descriptor < 0) return nullptr;
+  if (::access(path_of(descriptor).c_str(), F_OK) == 0) {
+    if (File file{::fdopen(descriptor, "wb")}) return file;
+  }
+  ::close(descriptor);
+#endif
+  return nullptr;
+}
+
+/// The first hidden name beside `target` under which `create` makes a file. That must fail with `EEXIST` for a name
+/// that is taken, which belongs to another build, running or killed.
+template <class Create>
+fs::path claim_temporary_name(const fs::path& target, Create create) {
+  for (int attempt = 0;; ++attempt) {
+    fs::path name = target.parent_path() / (".contentkit-" + std::to_string(attempt) + ".tmp");
+    if (create(name)) return name;
+    if (errno != EEXIST) throw PackError::from_errno(target, "cannot write");
+  }
+}
+
+}  // namespace
 
 PackError::PackError(const fs::path& path, std::string_view reason)
     : std::runtime_error((path.string() + ": ").append(reason)) {}
@@ -38,13 +69,12 @@ File open_for_packing(const fs::path& path) {
   return file;
 }
 
-PendingFile::PendingFile(fs::path target) : target_(std::move(target)) {
-  // A name that is taken belongs to another build, running or killed.
-  for (int attempt = 0; !file_; ++attempt) {
-    temporary_ = target_.parent_path() / (".contentkit-" + std::to_string(attempt) + ".tmp");
-    file_.reset(std::fopen(temporary_.c_str(), "wbx"));
-    if (!file_ && errno != EEXIST) throw PackError::from_errno(target_, "cannot write");
-  }
+PendingFile::PendingFile(fs::path target) : target_(std::move(target)), file_(create_unnamed(target_.parent_path())) {
+  if (file_) return;
+  temporary_ = claim_temporary_name(target_, [this](const fs::path& name) {
+    file_.reset(std::fopen(name.c_str(), "wbx"));
+    return file_ != nullptr;
+  });
 }
 
 PendingFile::~PendingFile() {
@@ -52,8 +82,16 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::commit() {
-  if (std::fflush(stream()) != 0 || std::ferror(stream()) != 0 || ::fsync(::fileno(stream())) != 0 ||
-      std::fclose(file_.release()) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (std::fflush(stream()) != 0 || std::ferror(stream()) != 0 || ::fsync(::fileno(stream())) != 0) {
+    throw PackError::from_errno(target_, "cannot write");
+  }
+  if (temporary_.empty()) {
+    // A link cannot replace a file, so the way to the target leads through a temporary name.
+    temporary_ = claim_temporary_name(target_, [source = path_of(::fileno(stream()))](const fs::path& name) {
+      return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+  }
+  if (std::fclose(file_.release()) != 0 || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     throw PackError::from_errno(target_, "cannot write");
   }
   temporary_.clear();

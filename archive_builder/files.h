@@ -29,6 +29,10 @@ void require_regular_file(const std::filesystem::path& path);
 File open_for_packing(const std::filesystem::path& path);
 
 /// A file that takes the place of `target` once it is complete, and otherwise leaves no trace.
+///
+/// It has no name while it is written, so that holds even if the process is killed; only for an instant in `commit` is
+/// it ".contentkit-N.tmp" beside the target. Where the system or the file system cannot do that (it takes Linux's
+/// `O_TMPFILE` and /proc), the file has that name from the start, and a process stopped by a signal leaves it behind.
 class PendingFile {
  public:
   explicit PendingFile(std::filesystem::path target);
@@ -44,7 +48,7 @@ class PendingFile {
 
  private:
   std::filesystem::path target_;
-  std::filesystem::path temporary_;  ///< Empty once committed.
+  std::filesystem::path temporary_;  ///< Empty while the file has no name, and once it is committed.
   File file_;
 };
 

@@ -1,8 +1,10 @@
 #include "archive_builder/archive_tool.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include "archive_builder/archive.h"
 #include "archive_builder/directory_listing.h"
+#include "archive_builder/files.h"
 #include "archive_builder/zip_writer.h"
 #include "tests/support/matchers.h"
 #include "tests/support/tree.h"
@@ -27,6 +30,15 @@ std::string noise(std::size_t size) {
   std::string bytes(size, '\0');
   for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
   return bytes;
+}
+
+bool has_unnamed_files([[maybe_unused]] const fs::path& folder) {
+#ifdef O_TMPFILE
+  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  return descriptor >= 0 && ::close(descriptor) == 0 && fs::exists("/proc/self/fd");
+#else
+  return false;
+#endif
 }
 
 class Packing : public testing::Test {
@@ -107,6 +119,35 @@ TEST_F(Packing, ReportsAFullDisk) {
     expect_failure_to_spare_the_old_archive("game.arc: cannot write: File too large");
     ::setrlimit(RLIMIT_FSIZE, &before);
   }
+}
+
+TEST_F(Packing, LeavesNothingBehindWhenKilled) {
+  if (!has_unnamed_files(out.path())) GTEST_SKIP() << "this system cannot make unnamed files in " << out.path();
+  out.write("game.arc", "old");
+  root.write("noise", noise(100'000));
+  // A limit on the size of files times the kill: it comes when half of the archive is written.
+  const auto pack_until_killed = [&] {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit half{.rlim_cur = 50'000, .rlim_max = 50'000};
+    ::setrlimit(RLIMIT_FSIZE, &half);
+    pack();
+  };
+  EXPECT_EXIT(pack_until_killed(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_THAT(out.files(), ElementsAre("game.arc"));
+  EXPECT_EQ(read_file(out / "game.arc"), "old");
+}
+
+TEST_F(Packing, SparesTheFilesOfOtherBuildsAndGivesTheUsualPermissions) {
+  out.write(".contentkit-0.tmp", "of another build");
+  PendingFile slower(out / "slower.arc");
+  std::fputs("slower", slower.stream());
+  ASSERT_EQ(pack().status, 0);
+  slower.commit();
+
+  EXPECT_THAT(out.files(), ElementsAre(".contentkit-0.tmp", "game.arc", "slower.arc"));
+  EXPECT_EQ(read_file(out / ".contentkit-0.tmp"), "of another build");
+  EXPECT_EQ(read_file(out / "slower.arc"), "slower");
+  EXPECT_EQ(fs::status(out / "game.arc").permissions(), fs::status(out / ".contentkit-0.tmp").permissions());
 }
 
 TEST_F(Packing, ReportsWhatVanishesAndWhatDoesNotFit) {
