@@ -53,6 +53,9 @@ int render(const Arguments& arguments, std::ostream& err) {
   const SpriteIndex sprites = load_sprite_index(assets.root());
   const Picture picture = load_picture(assets, sprites, arguments.path, arguments.text);
   if (picture.last_frame && !arguments.frame) {
+    if (arguments.picture.ends_with(".png")) {
+      throw CLI::ValidationError("--out", "add --frame for one picture, or name a folder for all frames");
+    }
     render_frames(picture, arguments.picture, assets);
   } else {
     render(picture, arguments.frame.value_or(0), assets).write_png(arguments.picture);

@@ -112,6 +112,13 @@ TEST(Render, WritesEveryFrameAndNamesEachMissingAssetOnce) {
               testing::FieldsAre(0, "", "emote_smile: missing, drawn as a stand-in\n"));
 }
 
+TEST(Render, RefusesToNameAFolderOfFramesLikeAPicture) {
+  const Tree out;
+  EXPECT_THAT(run({"render", "cutscenes/action_heal", "--out", out / "heal.png"}),
+              testing::FieldsAre(2, "", testing::AllOf(HasSubstr("add --frame"), HasSubstr("name a folder"))));
+  EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}
+
 TEST(Render, RefusesACanvasTooLargeToMake) {
   const Tree root;
   root.write("a/b.lua", replaced(sample_effect, "NativeWidth = 100", "NativeWidth = 2000000000"));
