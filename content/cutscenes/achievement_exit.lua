@@ -30,6 +30,14 @@ UICutscene = {
             {Frame = 0, Value = {0.308199, 0.449349}},
           },
         },
+        {
+          Name = "Rotation",
+          Type = 0,
+          Default = 0,
+          Values = {
+            {Frame = 0, Value = 0},
+          },
+        },
       },
     },
     {

@@ -85,17 +85,17 @@ VideoObjects = {
         TriggerEvent = "", TriggerSound = "", Image = "fx_shield_01", Sort = 1,
       },
       {
-        Frame = 11, Pos = {0.5, 0.511719}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
+        Frame = 11, Pos = {0.5, 0.498705}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
         IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
         TriggerEvent = "", TriggerSound = "", Image = "fx_shield_01", Sort = 1,
       },
       {
-        Frame = 12, Pos = {0.5, 0.498705}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
+        Frame = 12, Pos = {0.5, 0.511719}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
         IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
         TriggerEvent = "", TriggerSound = "", Image = "fx_shield_01", Sort = 1,
       },
       {
-        Frame = 13, Pos = {0.5, 0.511719}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
+        Frame = 13, Pos = {0.5, 0.498705}, Scale = {0.4, 0.4}, Rotation = 0, Color = {1, 1, 1, 1},
         IsVisible = 1, IsAdditive = 0, IsFlipped = 0,
         TriggerEvent = "", TriggerSound = "", Image = "fx_shield_01", Sort = 1,
       },
