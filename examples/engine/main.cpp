@@ -34,8 +34,7 @@ class PrintingRenderer final : public Renderer {
   }
 };
 
-void play_effect(Renderer& renderer, const ContentRoot& root, std::string_view path) {
-  const SpriteIndex sprites = load_sprite_index(root);
+void play_effect(Renderer& renderer, const ContentRoot& root, const SpriteIndex& sprites, std::string_view path) {
   const EffectCutscene effect = read_effect_cutscene(root.read(path));
 
   // An engine advances by the seconds since its last picture. A looping effect runs until it is skipped or dropped.
@@ -65,8 +64,9 @@ int main(int argc, char** argv) {
   }
   try {
     const ContentRoot root(argv[1]);
+    const SpriteIndex sprites = load_sprite_index(root);
     PrintingRenderer renderer;
-    play_effect(renderer, root, "cutscenes/action_heal");
+    play_effect(renderer, root, sprites, "cutscenes/action_heal");
     play_dialog(renderer, root, "cutscenes/achievement_intro");
   } catch (const std::exception& problem) {
     std::fprintf(stderr, "%s\n", problem.what());
